@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QThreadPool>
 #include <QTranslator>
 
 namespace Forms {
@@ -19,6 +20,14 @@ std::unique_ptr<QApplication> StartApplication()
     static std::array<char*, 2> arguments{name.data(), nullptr};
     static int argumentCount = 1;
     auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
+
+    // Qt hands some painting to a pool of workers, and waits for ever if there is no memory to
+    // start one. A single worker that starts now and stays can still paint the message that says
+    // so.
+    QThreadPool* workers = QThreadPool::globalInstance();
+    workers->setMaxThreadCount(1);
+    workers->setExpiryTimeout(-1);
+    workers->start([] {});
 
     // The desktop's own dialogs would speak the desktop's language.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -1,6 +1,9 @@
 #include "platform/forms/decoding.h"
 
 #include <QImageReader>
+#include <QtEndian>
+
+#include <climits>
 
 using namespace Pixels;
 using SystemApi::Allocated;
@@ -12,6 +15,29 @@ namespace {
 void LimitDecoders(std::int64_t mostPixels)
 {
     QImageReader::setAllocationLimit(static_cast<int>(mostPixels * BytesPerPixel >> 20) + 1);
+}
+
+/// The size that the header states. Qt keeps it back for a BMP or a GIF with too many pixels, which
+/// would then be called damaged.
+QSize DeclaredSize(QImageReader& reader)
+{
+    const QByteArray header = reader.device()->peek(26).leftJustified(26, '\0');
+    const auto word = [&](int offset) {
+        return qFromLittleEndian<std::uint16_t>(header.data() + offset);
+    };
+    const auto number = [&](int offset) {
+        return qFromLittleEndian<std::int32_t>(header.data() + offset);
+    };
+
+    QSize size = reader.size();
+    if (header.startsWith("GIF")) {
+        size = size.expandedTo({word(6), word(8)});
+    } else if (size.width() < 0 && header.startsWith("BM") && number(14) >= 40 &&
+               number(14) <= 124) {
+        size = {number(18), number(22)};
+    }
+    // A top-down bitmap states its height as negative.
+    return {size.width(), size.height() == INT_MIN ? 0 : std::abs(size.height())};
 }
 
 Pixel OverWhite(Pixel pixel)
@@ -47,17 +73,23 @@ QImage Decode(QIODevice& source, const char* format, std::int64_t mostPixels)
 {
     QImageReader reader(&source, format);
     reader.setAutoDetectImageFormat(false);
-    CheckSize(reader.size(), mostPixels);
+    const QSize size = DeclaredSize(reader);
+    CheckSize(size, mostPixels);
     LimitDecoders(mostPixels);
 
-    // A decoder uses the image that it is handed, if it fits. Making it here tells a lack of memory
-    // from a damaged file, and keeps stale memory out of the rows that a short file never reaches.
+    // A decoder that names its format uses the image that it is handed. Clearing that keeps stale
+    // memory out of the rows that a short file never reaches.
     QImage image;
     if (reader.imageFormat() != QImage::Format_Invalid) {
-        image = Allocated(QImage(reader.size(), reader.imageFormat()));
+        image = Allocated(QImage(size, reader.imageFormat()));
         image.fill(0);
     }
     if (!reader.read(&image)) {
+        // The others fail alike for damage and for a lack of memory. This throws if it is the
+        // latter.
+        if (image.isNull()) {
+            Allocated(QImage(size, QImage::Format_RGB32));
+        }
         ThrowDamaged();
     }
     CheckSize(image.size(), mostPixels);

@@ -8,7 +8,7 @@ namespace {
 
 using namespace Pixels;
 
-constexpr int CellSide = 8;
+constexpr int CellSide = 4;
 constexpr int CellsPerSide = 256 / CellSide;
 
 int CellOf(Pixel colour)
