@@ -119,6 +119,7 @@ Picture Gaussian(const Picture& in, int radius)
     };
 
     std::vector<Rgb> across;
+    across.reserve(in.Data.size());
     for (int i = 0; i < std::ssize(in.Data); ++i) {
         across.push_back(Each([&](int c) {
             return blurred(i % in.Width, in.Width,

@@ -100,10 +100,17 @@ void WindowTest::TearDown()
     GdiplusTest::TearDown();
 }
 
+// After a dialog that was answered faster than any user could, Qt may be left with no active
+// window.
 void WindowTest::AwaitFocus()
 {
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return QApplication::activeWindow() == Window.get(); }, 30'000));
+    const auto claimFocus = [this] {
+        if (QApplication::activeWindow() != Window.get()) {
+            Window->activateWindow();
+        }
+        return QApplication::activeWindow() == Window.get();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(claimFocus, 30'000));
 }
 
 QMenu* WindowTest::DropDown(const QString& caption)
