@@ -14,6 +14,6 @@ void Utility::Main()
     SystemApi::GdiplusStartup(&Global::GdipToken, &input, nullptr);
     Global::GdipEffectsAvailable = IsGdipEffectsSupported();
 
-    Forms::MsgBox(u"按 Ctrl+O 打开图像，再从菜单中选择滤镜，算法耗时会显示在标题栏中。");
+    Forms::MsgBox("按 Ctrl+O 打开图像，再从菜单中选择滤镜，算法耗时会显示在标题栏中。");
     Ui::ShowFrmMain();
 }

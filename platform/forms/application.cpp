@@ -49,11 +49,14 @@ int Run(void (*startUp)())
     return QApplication::exec();
 }
 
-void MsgBox(const std::u16string& text, MessageIcon icon)
+void MsgBox(const char* text)
 {
-    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    Title, QString::fromStdU16String(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox(QMessageBox::NoIcon, Title, text, QMessageBox::Ok).exec();
+}
+
+void WarningBox(QWidget& owner, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, Title, text, QMessageBox::Ok, &owner);
     box.setTextFormat(Qt::PlainText); // A file's name may look like markup.
     box.exec();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 class QApplication;
+class QString;
 class QWidget;
 
 namespace Forms {
@@ -19,10 +19,11 @@ std::unique_ptr<QApplication> StartApplication();
 /// closed. Returns the exit status.
 int Run(void (*startUp)());
 
-enum class MessageIcon { None, Warning };
+/// Shows `text` in a modal box with the application's title, an OK button and no icon.
+void MsgBox(const char* text);
 
-/// Shows `text` in a modal box with the application's title and an OK button.
-void MsgBox(const std::u16string& text, MessageIcon icon = MessageIcon::None);
+/// The same, over `owner` and with a warning sign.
+void WarningBox(QWidget& owner, const QString& text);
 
 /// Places a window that is not shown yet in the middle of its screen.
 void CentreOnScreen(QWidget& window);

@@ -22,7 +22,7 @@ public:
         }
         const QFileInfo file = files->fileInfo(mapToSource(index));
         if (index.column() == dateColumn) {
-            return QLocale().toString(file.lastModified(), QLocale::ShortFormat);
+            return file.lastModified().toString("yy/M/d H:mm");
         }
         return file.isDir() ? "文件夹" : (file.suffix().toUpper() + " 文件").trimmed();
     }

@@ -4,6 +4,8 @@
 #include "ui/filter_dialog/filter_window.h"
 #include "ui/timed_command.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <utility>
 
@@ -12,9 +14,9 @@ namespace Ui {
 void FrmFilter::ShowModal()
 {
     FilterWindow window(Canvas.window());
+    const auto unload = qScopeGuard([this] { Unload(); });
     Load(window);
     window.exec();
-    Unload();
     if (Failure) {
         std::rethrow_exception(std::exchange(Failure, nullptr));
     }
@@ -45,6 +47,7 @@ void FrmFilter::Unload()
     }
     Accepted = false;
     PreviewIsStale = false;
+    Backup = Pixels::Buffer<std::uint8_t>(); // A whole picture's worth, which nothing reads again.
 }
 
 // The preview queues up behind the input that is already waiting. However many slider steps came in

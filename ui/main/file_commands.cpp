@@ -21,11 +21,6 @@ constexpr const char* SaveTypes =
 
 constexpr int JpegQuality = 10;
 
-void ReportFailure(const QString& what, const QString& why)
-{
-    Forms::MsgBox((what + '\n' + why).toStdU16String(), Forms::MessageIcon::Warning);
-}
-
 } // namespace
 
 std::vector<FrmMain::MenuItem> FrmMain::File()
@@ -56,7 +51,8 @@ void FrmMain::Open()
     try {
         ShowPicture(Forms::LoadPicture(CommonDialog.FileName));
     } catch (const Forms::PictureError& error) {
-        ReportFailure(QString("无法打开“%1”。").arg(CommonDialog.FileName), error.Reason);
+        Forms::WarningBox(*this,
+                          QString("无法打开“%1”。\n%2").arg(CommonDialog.FileName, error.Reason));
     }
 }
 
@@ -70,8 +66,10 @@ void FrmMain::Save()
     }
     if (!Utility::SaveImage(Canvas->Image(), CommonDialog.FileName.toStdU16String(),
                             CommonDialog.FilterIndex, JpegQuality)) {
-        ReportFailure(QString("无法保存“%1”。").arg(CommonDialog.FileName),
-                      "可能是没有写入权限、磁盘已满，或图像尺寸超出了所选格式的上限。");
+        Forms::WarningBox(*this,
+                          QString("无法保存“%1”。\n"
+                                  "可能是没有写入权限、磁盘已满，或图像尺寸超出了所选格式的上限。")
+                              .arg(CommonDialog.FileName));
     }
 }
 
@@ -83,7 +81,7 @@ void FrmMain::Paste()
     try {
         ShowPicture(Forms::Clipboard::GetData());
     } catch (const Forms::PictureError& error) {
-        ReportFailure("无法粘贴剪贴板中的图像。", error.Reason);
+        Forms::WarningBox(*this, "无法粘贴剪贴板中的图像。\n" + error.Reason);
     }
 }
 

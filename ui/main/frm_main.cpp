@@ -20,12 +20,12 @@ constexpr QSize ClientSize(850, 575);
 
 /// Every command takes its memory before it changes anything, so all that is left to do when there
 /// is none is to say so.
-void RunCommand(const std::function<void()>& command)
+void RunCommand(QWidget& window, const std::function<void()>& command)
 {
     try {
         command();
     } catch (const std::bad_alloc&) {
-        Forms::MsgBox(u"内存不足，无法完成此操作。图像保持不变。", Forms::MessageIcon::Warning);
+        Forms::WarningBox(window, "内存不足，无法完成此操作。图像保持不变。");
     }
 }
 
@@ -106,7 +106,7 @@ QMenu* FrmMain::AddMenu(const char* caption, const std::vector<MenuItem>& items)
     QMenu* menu = menuBar()->addMenu(caption);
     for (const MenuItem& item : items) {
         menu->addAction(item.Caption, QKeySequence(item.Shortcut),
-                        [click = item.Click] { RunCommand(click); });
+                        [this, click = item.Click] { RunCommand(*this, click); });
     }
     return menu;
 }
