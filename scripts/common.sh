@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp
+
 program_packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei libgif-dev

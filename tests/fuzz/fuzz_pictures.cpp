@@ -20,7 +20,7 @@ using namespace Filter;
 namespace {
 
 /// Larger pictures are only loaded: filtering them would take the time of thousands of runs.
-constexpr int MostPixelsToFilter = 300'000;
+constexpr int MostPixelsToFilter = 256 * 256;
 
 constexpr std::array<void (*)(std::int32_t), 12> Filters{
     [](std::int32_t) { Grayscale(); },
