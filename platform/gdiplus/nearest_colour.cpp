@@ -43,38 +43,39 @@ int GapToFarSideOfCell(int value, int inCell)
 } // namespace
 
 NearestColour::NearestColour(std::span<const Pixel> palette)
-    : Entries(palette), CandidatesOfCell(CellsPerSide * CellsPerSide * CellsPerSide)
+    : Entries(palette), ListOfCell(CellsPerSide * CellsPerSide * CellsPerSide)
 {
 }
 
 int NearestColour::IndexOf(Pixel colour)
 {
-    std::vector<std::uint8_t>& candidates = CandidatesOfCell[CellOf(colour)];
-    if (candidates.empty()) {
-        candidates = CandidatesAround(colour);
+    List& list = ListOfCell[CellOf(colour)];
+    if (list.Count == 0) {
+        list = ListCandidatesAround(colour);
     }
     // With the index in the low byte, the smallest distance carries its entry along.
     int best = INT_MAX;
-    for (const int index : candidates) {
+    for (const int index : std::span(Candidates).subspan(list.First, list.Count)) {
         best = std::min(best, SquaredDistance(Entries[index], colour, std::minus()) << 8 | index);
     }
     return best & 0xFF;
 }
 
-std::vector<std::uint8_t> NearestColour::CandidatesAround(Pixel colour) const
+NearestColour::List NearestColour::ListCandidatesAround(Pixel colour)
 {
     // Some entry is within `bound` of the whole cell, so one that is nowhere that close never wins.
     int bound = INT_MAX;
     for (const Pixel entry : Entries) {
         bound = std::min(bound, SquaredDistance(entry, colour, GapToFarSideOfCell));
     }
-    std::vector<std::uint8_t> candidates;
+    List list{static_cast<int>(Candidates.size())};
     for (std::size_t index = 0; index < Entries.size(); ++index) {
         if (SquaredDistance(Entries[index], colour, GapToNearSideOfCell) <= bound) {
-            candidates.push_back(index);
+            Candidates.push_back(index);
+            ++list.Count;
         }
     }
-    return candidates;
+    return list;
 }
 
 } // namespace SystemApi

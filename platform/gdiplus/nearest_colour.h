@@ -17,10 +17,17 @@ public:
     int IndexOf(Pixels::Pixel colour);
 
 private:
-    std::vector<std::uint8_t> CandidatesAround(Pixels::Pixel colour) const;
+    /// A cell's part of Candidates. It is empty until the cell is first asked about.
+    struct List {
+        int First = 0;
+        int Count = 0;
+    };
+
+    List ListCandidatesAround(Pixels::Pixel colour);
 
     std::span<const Pixels::Pixel> Entries;
-    std::vector<std::vector<std::uint8_t>> CandidatesOfCell;
+    std::vector<List> ListOfCell;
+    std::vector<std::uint8_t> Candidates;
 };
 
 } // namespace SystemApi
