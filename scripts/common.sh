@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# LeakSanitizer's guess at a plug-in's thread-local storage is now and then wrong, and crashes it.
+export ASAN_OPTIONS=intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp
 
 program_packages=(
