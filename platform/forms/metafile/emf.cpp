@@ -6,6 +6,7 @@
 
 #include <QStringDecoder>
 
+#include <array>
 #include <map>
 
 namespace Forms::Metafile {
@@ -51,6 +52,8 @@ enum RecordType : Dword {
     StrokePath = 64,
     SelectClipPath = 67,
     AbortPath = 68,
+    BitBlt = 76,
+    StretchBlt = 77,
     StretchDibits = 81,
     CreateFont = 82,
     ExtTextOut = 84,
@@ -141,23 +144,53 @@ void PlayPoints(RecordType type, Reader& fields, Player& player)
     }
 }
 
-/// Follows an offset and a count of bytes to what they point at in the record.
-QByteArray Pointed(Reader& fields)
+/// A bitmap's header and then its bits, each found by an offset into the record and a byte count.
+QByteArray ReadBitmap(Reader& fields)
 {
-    const Dword offset = fields.Read<Dword>();
-    return fields.At(offset, fields.Read<Dword>()).toByteArray();
+    QByteArray dib;
+    for (int piece = 0; piece < 2; ++piece) {
+        const Dword offset = fields.Read<Dword>();
+        dib += fields.At(offset, fields.Read<Dword>());
+    }
+    return dib;
 }
 
-void PlayBitmap(Reader& fields, Player& player)
+QSizeF ReadSize(Reader& fields)
+{
+    const QPointF size = fields.Point<Long>();
+    return {size.x(), size.y()};
+}
+
+void PlayStretchDibits(Reader& fields, Player& player)
 {
     fields.Take(BoundsBytes);
     const QPointF target = fields.Point<Long>();
-    const QPointF source = fields.Point<Long>();
-    const QPointF sourceSize = fields.Point<Long>();
-    QByteArray dib = Pointed(fields);
-    dib += Pointed(fields);
+    const QRectF source{fields.Point<Long>(), ReadSize(fields)};
+    const QByteArray dib = ReadBitmap(fields);
     fields.Take(8); // colour use, raster operation
-    player.Bitmap({target, target + fields.Point<Long>()}, dib, {source, source + sourceSize});
+    player.Bitmap({target, ReadSize(fields)}, dib, source);
+}
+
+void PlayBlt(RecordType type, Reader& fields, Player& player)
+{
+    fields.Take(BoundsBytes);
+    const QRectF target{fields.Point<Long>(), ReadSize(fields)};
+    fields.Take(4); // raster operation
+    const QPointF source = fields.Point<Long>();
+    fields.Take(32); // the source's transform, background and colour use
+    const QByteArray dib = ReadBitmap(fields);
+    player.Bitmap(target, dib, {source, type == StretchBlt ? ReadSize(fields) : target.size()});
+}
+
+/// Mode 1 counts in pixels, 2 to 6 in fixed lengths with y upward, and the rest as the extents say.
+void ApplyMapMode(Dword mode, QPointF pixelsPerMillimetre, DrawingState& state)
+{
+    constexpr std::array unitsPerMillimetre{10.0, 100.0, 100 / 25.4, 1000 / 25.4, 1440 / 25.4};
+    state.ExtentsApply = mode >= 2;
+    if (mode >= 2 && mode <= 6) {
+        state.WindowExtent = QPointF(1, -1) * unitsPerMillimetre[mode - 2];
+        state.ViewportExtent = pixelsPerMillimetre;
+    }
 }
 
 void PlayText(Reader& fields, Player& player)
@@ -168,7 +201,8 @@ void PlayText(Reader& fields, Player& player)
     player.Text(anchor, DecodeText(fields.At(fields.Read<Dword>(), 2 * length)));
 }
 
-void Play(RecordType type, Reader fields, Player& player, ToolTable& tools)
+void Play(RecordType type, Reader fields, Player& player, ToolTable& tools,
+          QPointF pixelsPerMillimetre)
 {
     if (type >= PolyBezier && type <= PolyPolygon) {
         return PlayPoints<Long>(type, fields, player);
@@ -177,12 +211,11 @@ void Play(RecordType type, Reader fields, Player& player, ToolTable& tools)
         return PlayPoints<Short>(RecordType{type - PolyBezier16 + PolyBezier}, fields, player);
     }
 
-    constexpr Dword firstScalableMapMode = 7;
     DrawingState& state = player.State;
     switch (type) {
     case SaveDc: player.Save(); break;
     case RestoreDc: player.Restore(fields.Read<Long>()); break;
-    case SetMapMode: state.ExtentsApply = fields.Read<Dword>() >= firstScalableMapMode; break;
+    case SetMapMode: ApplyMapMode(fields.Read<Dword>(), pixelsPerMillimetre, state); break;
     case SetWindowOrg: state.WindowOrigin = fields.Point<Long>(); break;
     case SetWindowExt: state.WindowExtent = fields.Point<Long>(); break;
     case SetViewportOrg: state.ViewportOrigin = fields.Point<Long>(); break;
@@ -209,7 +242,9 @@ void Play(RecordType type, Reader fields, Player& player, ToolTable& tools)
     case Rectangle: player.Polygons({fields.Corners<Long>()}); break;
     case Ellipse: player.Ellipse(fields.Corners<Long>()); break;
     case ExtTextOut: PlayText(fields, player); break;
-    case StretchDibits: PlayBitmap(fields, player); break;
+    case BitBlt:
+    case StretchBlt: PlayBlt(type, fields, player); break;
+    case StretchDibits: PlayStretchDibits(fields, player); break;
 
     case BeginPath: player.BeginPath(); break;
     case CloseFigure: player.CloseFigure(); break;
@@ -222,8 +257,13 @@ void Play(RecordType type, Reader fields, Player& player, ToolTable& tools)
     }
 }
 
-/// The drawing's frame, in the pixels of the device that it was made for.
-QRectF ReadFrame(Reader header)
+/// The drawing's place on the device that it was made for.
+struct Header {
+    QRectF Frame; ///< In pixels.
+    QPointF PixelsPerMillimetre;
+};
+
+Header ReadHeader(Reader header)
 {
     header.Take(8 + BoundsBytes);
     const QRectF hundredthsOfMillimetres = header.Corners<Long>();
@@ -233,9 +273,10 @@ QRectF ReadFrame(Reader header)
     if (millimetres.x() <= 0 || millimetres.y() <= 0) {
         ThrowDamaged();
     }
-    return QTransform::fromScale(pixels.x() / millimetres.x() / 100,
-                                 pixels.y() / millimetres.y() / 100)
-        .mapRect(hundredthsOfMillimetres);
+    const QPointF density(pixels.x() / millimetres.x(), pixels.y() / millimetres.y());
+    return {QTransform::fromScale(density.x() / 100, density.y() / 100)
+                .mapRect(hundredthsOfMillimetres),
+            density};
 }
 
 } // namespace
@@ -244,7 +285,7 @@ QImage PlayEmf(QIODevice& file)
 {
     const QByteArray bytes = file.readAll();
     const Reader whole(bytes);
-    const QRectF frame = ReadFrame(whole);
+    const auto [frame, pixelsPerMillimetre] = ReadHeader(whole);
     Player player(frame, frame.size());
     ToolTable tools = StockTools();
 
@@ -257,7 +298,7 @@ QImage PlayEmf(QIODevice& file)
         if (type == EndOfFile) {
             return player.Finish();
         }
-        Play(type, fields, player, tools);
+        Play(type, fields, player, tools, pixelsPerMillimetre);
         offset += size;
     }
 }

@@ -10,6 +10,7 @@ namespace Forms::Metafile {
 namespace {
 
 constexpr qreal LongestDrawnSide = 4096;
+constexpr int LongestText = 1024; ///< More characters than a line of that length has room for.
 
 /// The painter works in 16.16 fixed point. What reaches further than this, or is no number, is
 /// left out.
@@ -42,7 +43,6 @@ Player::Player(const QRectF& frame, QSizeF size)
 {
     Picture.fill(Qt::white);
     Painter.begin(&Picture);
-    Painter.setRenderHint(QPainter::Antialiasing);
     DeviceToPixels.scale(Picture.width() / frame.width(), Picture.height() / frame.height());
     DeviceToPixels.translate(-frame.left(), -frame.top());
 }
@@ -166,6 +166,8 @@ void Player::Draw(const QPainterPath& shape, bool fill)
     }
 }
 
+// Shapes are not smoothed, and only thin lines are dashed. Otherwise a few hundred points could
+// keep the painter busy for minutes.
 void Player::Paint(QPainterPath shape, bool fill, bool stroke)
 {
     if (!IsDrawable(shape.controlPointRect())) {
@@ -178,19 +180,25 @@ void Player::Paint(QPainterPath shape, bool fill, bool stroke)
 
     const std::uint32_t style = State.CurrentPen.Style & 0xF;
     const qreal width = std::abs(State.CurrentPen.Width) * ScaleOf(ToPixels());
-    if (stroke && style != NullPenStyle && width < LongestDrawnSide) {
+    if (!stroke || style == NullPenStyle || !(width < LongestDrawnSide)) {
+        return;
+    }
+    if (width < 1.5) {
         // The styles below the null one are Qt's, from solid to dash-dot-dot, counted from 0.
         const auto dashes =
             style < NullPenStyle ? Qt::PenStyle(Qt::SolidLine + style) : Qt::SolidLine;
-        Painter.strokePath(shape, QPen(State.CurrentPen.Colour, std::max(width, 1.0), dashes,
-                                       Qt::RoundCap, Qt::RoundJoin));
+        Painter.strokePath(shape, QPen(State.CurrentPen.Colour, 0, dashes));
+    } else {
+        Painter.strokePath(shape, QPen(State.CurrentPen.Colour, width, Qt::SolidLine, Qt::RoundCap,
+                                       Qt::RoundJoin));
     }
 }
 
 // The text is laid out at one size and scaled as a shape, so that no font size comes from the file.
 // It stands upright whichever way the axes run.
-void Player::Text(QPointF anchor, const QString& text)
+void Player::Text(QPointF anchor, QString text)
 {
+    text.truncate(LongestText);
     constexpr int layoutSize = 64;
     constexpr qreal defaultSize = 12;
     const Font& wanted = State.CurrentFont;
@@ -221,7 +229,9 @@ void Player::Text(QPointF anchor, const QString& text)
                 .scale(height / laidOut, height / laidOut)
                 .map(shape);
     if (IsDrawable(shape.controlPointRect())) {
+        Painter.setRenderHint(QPainter::Antialiasing);
         Painter.fillPath(shape, State.TextColour);
+        Painter.setRenderHint(QPainter::Antialiasing, false);
     }
 }
 
@@ -229,7 +239,7 @@ void Player::Bitmap(const QRectF& target, QByteArray dib, const QRectF& source)
 {
     QImage image;
     try {
-        // Even run-length coding makes no more than 128 pixels of a byte.
+        // A few bytes are not to claim a huge bitmap. The longest runs give 128 pixels a byte.
         QBuffer buffer(&dib);
         buffer.open(QIODevice::ReadOnly);
         image = Decode(buffer, "dib", std::min<std::int64_t>(128 * dib.size(), MostPixels));

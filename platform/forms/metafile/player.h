@@ -74,7 +74,7 @@ public:
     void Polyline(const QPolygonF& points);
     void Polygons(const std::vector<QPolygonF>& polygons);
     void Ellipse(const QRectF& box);
-    void Text(QPointF anchor, const QString& text);
+    void Text(QPointF anchor, QString text);
     /// Stretches the `source` rectangle of a bitmap, its header followed by its bits, over
     /// `target`.
     void Bitmap(const QRectF& target, QByteArray dib, const QRectF& source);

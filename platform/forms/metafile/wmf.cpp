@@ -41,6 +41,7 @@ enum RecordType : Word {
     TextOut = 0x0521,
     PolyPolygon = 0x0538,
     CreateRegion = 0x06FF,
+    DibBitBlt = 0x0940,
     ExtTextOut = 0x0A32,
     DibStretchBlt = 0x0B41,
     StretchDib = 0x0F43,
@@ -170,6 +171,13 @@ void Play(RecordType type, Reader fields, Player& player, ToolTable& tools)
         const int length = fields.Read<Word>();
         fields.Take(fields.Read<Word>() & withRectangle ? 8 : 0);
         player.Text(anchor, DecodeText(fields.Take(length), state.CurrentFont.CharacterSet));
+        break;
+    }
+    case DibBitBlt: {
+        fields.Take(4); // raster operation
+        const QPointF source = BackwardPoint(fields);
+        const QRectF target = BackwardBox(fields);
+        player.Bitmap(target, fields.TakeRest().toByteArray(), {source, target.size()});
         break;
     }
     case DibStretchBlt:
