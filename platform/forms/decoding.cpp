@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
 #include <climits>
 
 using namespace Pixels;
@@ -38,6 +39,26 @@ QSize DeclaredSize(QImageReader& reader)
     }
     // A top-down bitmap states its height as negative.
     return {size.width(), size.height() == INT_MIN ? 0 : std::abs(size.height())};
+}
+
+/// A decoder uses the image that it is handed, if that has its format. Clearing it keeps stale
+/// memory out of the rows that a short file never reaches. Decoders that name no format clear their
+/// own.
+QImage ReadOverZeros(QImageReader& reader, QSize size, QImage::Format format)
+{
+    QImage image;
+    if (format != QImage::Format_Invalid) {
+        image = Allocated(QImage(size, format));
+        image.fill(0);
+    }
+    if (!reader.read(&image)) {
+        // Qt fails alike for damage and for a lack of memory. This throws if it is the latter.
+        if (image.isNull()) {
+            Allocated(QImage(size, QImage::Format_RGB32));
+        }
+        ThrowDamaged();
+    }
+    return image;
 }
 
 Pixel OverWhite(Pixel pixel)
@@ -77,20 +98,15 @@ QImage Decode(QIODevice& source, const char* format, std::int64_t mostPixels)
     CheckSize(size, mostPixels);
     LimitDecoders(mostPixels);
 
-    // A decoder that names its format uses the image that it is handed. Clearing that keeps stale
-    // memory out of the rows that a short file never reaches.
-    QImage image;
-    if (reader.imageFormat() != QImage::Format_Invalid) {
-        image = Allocated(QImage(size, reader.imageFormat()));
-        image.fill(0);
-    }
-    if (!reader.read(&image)) {
-        // The others fail alike for damage and for a lack of memory. This throws if it is the
-        // latter.
-        if (image.isNull()) {
-            Allocated(QImage(size, QImage::Format_RGB32));
-        }
-        ThrowDamaged();
+    // The BMP decoder may choose another format than it named, and with it memory of its own.
+    const QImage::Format named = reader.imageFormat();
+    QImage image = ReadOverZeros(reader, size, named);
+    if (const QImage::Format chosen = image.format();
+        named != QImage::Format_Invalid && chosen != named) {
+        image = {};
+        source.reset();
+        reader.setDevice(&source);
+        image = ReadOverZeros(reader, size, chosen);
     }
     CheckSize(image.size(), mostPixels);
     return image;
@@ -122,15 +138,15 @@ IPictureDisp MakePicture(SystemApi::GdiObject::Kind kind, QImage image)
     const bool transparent = image.hasAlphaChannel();
     image = Allocated(std::move(image).convertToFormat(transparent ? QImage::Format_ARGB32
                                                                    : QImage::Format_RGB32));
-    if (!image.isDetached()) {
-        image = Allocated(image.copy());
-    }
-    for (Pixel& pixel : SystemApi::RasterOf(image).All()) {
-        pixel = transparent ? OverWhite(pixel) : pixel | FourthByte;
-    }
-    image.reinterpretAsFormat(QImage::Format_RGB32);
+
+    // A fresh image leaves behind what Qt knows besides the pixels: a colour profile and comments,
+    // which would end up in saved files, and a scale taken from a name such as "rose@2x.jpg".
+    QImage plain = Allocated(QImage(image.size(), QImage::Format_RGB32));
+    std::ranges::transform(
+        SystemApi::PixelsOf(image), SystemApi::RasterOf(plain).First,
+        [=](Pixel pixel) { return transparent ? OverWhite(pixel) : pixel | FourthByte; });
     return IPictureDisp(
-        std::make_shared<SystemApi::GdiObject>(SystemApi::GdiObject{kind, std::move(image)}));
+        std::make_shared<SystemApi::GdiObject>(SystemApi::GdiObject{kind, std::move(plain)}));
 }
 
 } // namespace Forms

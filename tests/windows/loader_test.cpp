@@ -2,6 +2,7 @@
 #include "platform/gdi/objects.h"
 #include "tests/windows/window_test.h"
 
+#include <QColorSpace>
 #include <QtEndian>
 
 #include <sys/stat.h>
@@ -107,6 +108,18 @@ TEST_F(LoaderTest, PlaysBothKindsOfMetafile)
     }
 }
 
+// Each draws a red square from (20, 20) to (40, 40), in a way that LibreOffice never does.
+TEST_F(LoaderTest, PlaysOtherWritersRecords)
+{
+    for (const char* name : {"bit_blt.wmf", "bit_blt.emf", "stretch_blt.emf", "metric_units.emf"}) {
+        const Picture picture = FromPicture(LoadPicture(ProjectFile("tests/fixtures/") + name));
+        EXPECT_EQ(picture.At(23, 23), 0xFFFF0000) << name;
+        EXPECT_EQ(picture.At(37, 37), 0xFFFF0000) << name;
+        EXPECT_EQ(picture.At(17, 30), 0xFFFFFFFF) << name;
+        EXPECT_EQ(picture.At(30, 43), 0xFFFFFFFF) << name;
+    }
+}
+
 TEST_F(LoaderTest, OpensPicturesBeyondQtsOwnLimit)
 {
     QImage large(8192, 4200, QImage::Format_Mono);
@@ -162,11 +175,29 @@ TEST_F(LoaderTest, RefusesBadFilesWithTheReason)
 
 TEST_F(LoaderTest, AFileCutShortInItsPixelsShowsNoStaleMemory)
 {
-    const QByteArray whole = Rose("bmp3");
-    const Picture rose = FromPicture(Load(whole));
-    const Picture part = FromPicture(Load(whole.left(whole.size() / 2)));
-    EXPECT_EQ(part.At(30, 45), rose.At(30, 45));
-    EXPECT_EQ(part.At(30, 0), qRgb(0, 0, 0));
+    // With the second, Qt finds out only while decoding that the pixels have an alpha channel.
+    const QByteArray withAlpha = Patched<int>(Rose("-alpha on bmp"), 30, {0});
+    for (const auto& [whole, missing] :
+         {std::pair(Rose("bmp3"), 0xFF000000), {withAlpha, 0xFFFFFFFF}}) {
+        const Picture rose = FromPicture(Load(whole));
+        const Picture part = FromPicture(Load(whole.left(whole.size() / 2)));
+        EXPECT_EQ(part.At(30, 45), rose.At(30, 45));
+        EXPECT_EQ(part.At(30, 5), missing);
+    }
+}
+
+TEST_F(LoaderTest, APictureIsItsPixelsAlone)
+{
+    QImage tagged(4, 4, QImage::Format_RGB32);
+    tagged.fill(Qt::red);
+    tagged.setColorSpace(QColorSpace::AdobeRgb);
+    tagged.setText("Description", "private");
+    tagged.save(Folder.filePath("a@2x.jpg"));
+
+    const QImage loaded = LoadPicture(Folder.filePath("a@2x.jpg")).Handle()->Appearance;
+    EXPECT_EQ(loaded.devicePixelRatio(), 1);
+    EXPECT_FALSE(loaded.colorSpace().isValid());
+    EXPECT_EQ(loaded.text(), "");
 }
 
 } // namespace
