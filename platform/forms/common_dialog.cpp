@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 namespace Forms {
 namespace {
@@ -48,6 +50,11 @@ void CommonDialog::Show(QFileDialog::AcceptMode purpose, QFileDialog::FileMode f
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(nameFilters);
     dialog.selectNameFilter(nameFilters.value(FilterIndex - 1));
+    if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        name && purpose == QFileDialog::AcceptSave) {
+        // Qt would take a name with quotes for a list, and save under a piece of it.
+        name->setValidator(new QRegularExpressionValidator(QRegularExpression("[^\"]*"), name));
+    }
     if (dialog.exec() == QDialog::Accepted) {
         FileName = dialog.selectedFiles().value(0);
     }
