@@ -27,7 +27,6 @@ Status GdipInitializePalette(ColorPalette* palette, PaletteType type, int colour
         return Status::InvalidParameter;
     }
     const std::vector<Pixels::Pixel> fitted = OptimalPalette(bitmap->Image, colours);
-    palette->Flags = std::ranges::all_of(fitted, qIsGray) ? PaletteFlagsGrayScale : 0;
     palette->Count = fitted.size();
     std::ranges::copy(fitted, palette->Entries.begin());
     return Status::Ok;

@@ -11,7 +11,7 @@ namespace SystemApi {
 inline constexpr std::uint32_t PaletteFlagsGrayScale = 2;
 
 struct ColorPalette {
-    std::uint32_t Flags;
+    std::uint32_t Flags; ///< Only describes the entries: it has no say in what they become.
     std::uint32_t Count; ///< Going in, the room in Entries; coming out, how many are used.
     std::array<std::uint32_t, 256> Entries;
 };
@@ -19,8 +19,8 @@ struct ColorPalette {
 enum PaletteType { PaletteTypeOptimal = 1 };
 enum DitherType { DitherTypeErrorDiffusion = 9 };
 
-/// Fills `palette` with at most `colours` colours that suit `bitmap`, and sets its flags to say
-/// whether all are grey. A bitmap that has no more colours than that gets exactly its own.
+/// Fills `palette` with at most `colours` colours that suit `bitmap`.
+/// A bitmap that has no more colours than that gets exactly its own.
 Status GdipInitializePalette(ColorPalette* palette, PaletteType type, int colours,
                              bool useTransparentColour, GpBitmap* bitmap);
 

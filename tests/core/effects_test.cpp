@@ -183,8 +183,9 @@ TEST_F(EffectsTest, ColourEffectsKeepWithinOneOfTheirFormulasAndKeepTheFourthByt
 
 TEST_F(EffectsTest, BlurAndSharpenKeepCloseToATrueGaussian)
 {
-    // A photograph that is no whole number of bundles wide, and several bands high.
-    const Picture in = DecodedByMagick("rose:[139x301!]");
+    // Fine detail and hard edges, no whole number of bundles wide, and several bands high.
+    const Picture in =
+        FromImage(QImage(ProjectFile("resources/start.bmp")).copy(200, 20, 203, 301));
     for (const int radius : {1, 2, 4, 5, 10, 33, 255}) {
         const Picture blurred = Gaussian(in, radius);
         const Picture sharpened = MapChannels(in, [&](int x, int y, int c) {

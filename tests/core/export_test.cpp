@@ -6,6 +6,10 @@
 
 #include <QTemporaryDir>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace Testing;
 using namespace Utility;
 
@@ -112,6 +116,11 @@ TEST_F(ExportTest, AFailedSaveLeavesTheFolderAsItWas)
     // The small file fits the write buffer, so it fails only at the very end.
     for (const int format : {FormatBmp, FormatJpeg, FormatPng, FormatGif}) {
         for (const Picture& picture : {small, large}) {
+#ifdef __SANITIZE_ADDRESS__
+            // Qt's PNG writer leaks its row pointers when a write fails.
+            const auto excuse =
+                format == FormatPng ? std::make_unique<__lsan::ScopedDisabler>() : nullptr;
+#endif
             const bool saved = (ScopedLimit::FileSize(100), Save(picture, format, 100));
             EXPECT_FALSE(saved) << "format " << format << ", width " << picture.Width;
         }

@@ -76,10 +76,10 @@ FrmMain::FrmMain()
 // state.
 void FrmMain::BuildMenus()
 {
-    QMenu* fileMenu = AddMenu("文件(&F)", File());
-    QMenu* editMenu = AddMenu("编辑(&E)", Edit());
-    QMenu* adjustMenu = AddMenu("调整(&A)", Adjust());
-    QMenu* filterMenu = AddMenu("滤镜(&F)", Filters());
+    FileMenu = AddMenu("文件(&F)", File());
+    EditMenu = AddMenu("编辑(&E)", Edit());
+    AdjustMenu = AddMenu("调整(&A)", Adjust());
+    FilterMenu = AddMenu("滤镜(&F)", Filters());
     GdiPlusMenu = AddMenu("GDIP滤镜", GdipFilter());
 
     const auto enableWhen = [](QMenu* menu, const QList<QAction*>& items, auto condition) {
@@ -90,15 +90,15 @@ void FrmMain::BuildMenus()
         });
     };
     const auto hasPicture = [this] { return Canvas->Picture().Handle() != nullptr; };
-    QAction* save = fileMenu->actions().at(1);
-    QAction* copy = editMenu->actions().at(0);
-    QAction* paste = editMenu->actions().at(1);
+    QAction* save = FileMenu->actions().at(1);
+    QAction* copy = EditMenu->actions().at(0);
+    QAction* paste = EditMenu->actions().at(1);
 
-    enableWhen(fileMenu, {save}, hasPicture);
-    enableWhen(editMenu, {copy}, hasPicture);
-    enableWhen(editMenu, {paste}, Forms::Clipboard::GetFormat);
-    enableWhen(adjustMenu, adjustMenu->actions(), hasPicture);
-    enableWhen(filterMenu, filterMenu->actions(), hasPicture);
+    enableWhen(FileMenu, {save}, hasPicture);
+    enableWhen(EditMenu, {copy}, hasPicture);
+    enableWhen(EditMenu, {paste}, Forms::Clipboard::GetFormat);
+    enableWhen(AdjustMenu, AdjustMenu->actions(), hasPicture);
+    enableWhen(FilterMenu, FilterMenu->actions(), hasPicture);
 }
 
 QMenu* FrmMain::AddMenu(const char* caption, const std::vector<MenuItem>& items)

@@ -55,6 +55,10 @@ private:
     std::function<void()> Timed(Readout mode, std::function<void()> work);
     std::function<void()> DialogFor(const char* key);
 
+    QMenu* FileMenu = nullptr;
+    QMenu* EditMenu = nullptr;
+    QMenu* AdjustMenu = nullptr;
+    QMenu* FilterMenu = nullptr;
     QMenu* GdiPlusMenu = nullptr;
     Forms::CommonDialog CommonDialog{this};
     FrmFilter FilterDialog{*Canvas};
