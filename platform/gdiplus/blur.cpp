@@ -201,8 +201,8 @@ void MoveTowardBlur(Raster picture, float radius, float share)
     const int reach = gaussian.Reach;
 
     // The picture is finished a band of rows at a time, so that a ring of the rows within reach
-    // takes the place of a second picture. A band is tall enough for its margins to cost little.
-    const int bandHeight = std::min(std::max(128, 4 * reach), picture.Height);
+    // takes the place of a second picture. A band is at least as tall as its two margins.
+    const int bandHeight = std::min(std::max(128, 2 * reach), picture.Height);
     const int ringWidth = WholeBundles(picture.Width);
     const int ringHeight =
         WholeBundles(std::min(bandHeight + 2 * reach + BundleLines, picture.Height));
