@@ -15,18 +15,24 @@ constexpr Pixel Grey(int value)
     return Colour(value, value, value);
 }
 
-VECTORISED void MarkColours(std::uint64_t* present, std::span<const Pixel> pixels)
+/// Neighbouring pixels often share a word of the table, and would wait for each other. So the four
+/// quarters of the picture are marked side by side. Where they overlap, marking twice does no harm.
+VECTORISED void MarkColours(std::uint32_t* present, std::span<const Pixel> pixels)
 {
-    for (const Pixel pixel : pixels) {
-        const Pixel key = pixel & ~FourthByte;
-        present[key / 64] |= std::uint64_t{1} << key % 64;
+    const std::size_t length = (pixels.size() + 3) / 4;
+    for (std::size_t i = 0; i < length; ++i) {
+        for (std::size_t quarter = 0; quarter < 4; ++quarter) {
+            const std::size_t start = std::min(quarter * length, pixels.size() - length);
+            const Pixel key = pixels[start + i] & ~FourthByte;
+            present[key / 32] |= 1U << key % 32;
+        }
     }
 }
 
-VECTORISED std::int32_t CountBits(std::span<const std::uint64_t> words)
+VECTORISED std::int32_t CountBits(std::span<const std::uint32_t> words)
 {
     std::int32_t count = 0;
-    for (const std::uint64_t word : words) {
+    for (const std::uint32_t word : words) {
         count += std::popcount(word);
     }
     return count;
@@ -60,7 +66,7 @@ std::int32_t CountColors()
 {
     // The presence table: one bit for each of the 2^24 colours. Setting them blindly and counting
     // afterwards spares each pixel a branch that no processor can predict.
-    Buffer<std::uint64_t> present((1 << 24) / 64);
+    Buffer<std::uint32_t> present((1 << 24) / 32);
     MarkColours(present.data(), Global::Surface().All());
     return CountBits(present);
 }

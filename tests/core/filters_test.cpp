@@ -138,6 +138,8 @@ TEST_F(FiltersTest, CountColorsCountsEachColourOnceAndIgnoresTheFourthByte)
     const std::vector<std::pair<Picture, int>> cases{
         {everyColour, 1 << 24},
         {{4, 1, {0x00102030, 0xFF102030, 0x00302010, 0x00102030}}, 2},
+        {Greys(5, 1, {1, 2, 3, 4, 5}), 5},
+        {Greys(1, 1, {0}), 1},
         {{}, 0}};
 
     for (const auto& [picture, count] : cases) {
