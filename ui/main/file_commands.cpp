@@ -21,6 +21,16 @@ constexpr const char* SaveTypes =
 
 constexpr int JpegQuality = 10;
 
+/// Whether a file was chosen. Cancelling leaves the dialog's name as it was, so it is cleared
+/// first.
+bool AskForFile(Forms::CommonDialog& dialog, const char* types, void (Forms::CommonDialog::*show)())
+{
+    dialog.FileName.clear();
+    dialog.Filter = types;
+    (dialog.*show)();
+    return !dialog.FileName.isEmpty();
+}
+
 } // namespace
 
 std::vector<FrmMain::MenuItem> FrmMain::File()
@@ -42,10 +52,7 @@ std::vector<FrmMain::MenuItem> FrmMain::Edit()
 
 void FrmMain::Open()
 {
-    CommonDialog.FileName.clear();
-    CommonDialog.Filter = OpenTypes;
-    CommonDialog.ShowOpen();
-    if (CommonDialog.FileName.isEmpty()) {
+    if (!AskForFile(CommonDialog, OpenTypes, &Forms::CommonDialog::ShowOpen)) {
         return;
     }
     try {
@@ -58,10 +65,7 @@ void FrmMain::Open()
 
 void FrmMain::Save()
 {
-    CommonDialog.FileName.clear();
-    CommonDialog.Filter = SaveTypes;
-    CommonDialog.ShowSave();
-    if (CommonDialog.FileName.isEmpty()) {
+    if (!AskForFile(CommonDialog, SaveTypes, &Forms::CommonDialog::ShowSave)) {
         return;
     }
     if (!Utility::SaveImage(Canvas->Image(), CommonDialog.FileName.toStdU16String(),
