@@ -37,7 +37,7 @@ std::unique_ptr<QApplication> StartApplication()
         QApplication::installTranslator(translator);
     }
     QFont font = QApplication::font();
-    font.setFamily(FontFamily);
+    font.setFamily("WenQuanYi Micro Hei");
     QApplication::setFont(font);
     return application;
 }

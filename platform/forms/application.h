@@ -9,7 +9,6 @@ class QWidget;
 namespace Forms {
 
 inline constexpr const char* Title = "Talvenor";
-inline constexpr const char* FontFamily = "WenQuanYi Micro Hei";
 
 /// Brings up the window system, with stock buttons and dialogs in Simplified Chinese. Windows can
 /// be made while the result lives.

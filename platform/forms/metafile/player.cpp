@@ -27,6 +27,24 @@ qreal ScaleOf(const QTransform& transform)
     return std::sqrt(std::abs(transform.determinant()));
 }
 
+/// Where the text's baseline starts, seen from the point that `alignment` anchors it to.
+QPointF BaselineStart(std::uint32_t alignment, const QFontMetricsF& metrics, const QString& text)
+{
+    constexpr std::uint32_t right = 2;
+    constexpr std::uint32_t centre = 6;
+    constexpr std::uint32_t bottom = 8;
+    constexpr std::uint32_t baseline = 24;
+
+    QPointF start(0, metrics.ascent()); // From the top left.
+    if (const std::uint32_t across = alignment & centre; across != 0) {
+        start.setX(-metrics.horizontalAdvance(text) / (across == right ? 1 : 2));
+    }
+    if (const std::uint32_t down = alignment & baseline; down != 0) {
+        start.setY(down == bottom ? -metrics.descent() : 0);
+    }
+    return start;
+}
+
 QSize PictureSize(QSizeF size)
 {
     if (size.isEmpty()) {
@@ -211,17 +229,8 @@ void Player::Text(QPointF anchor, QString text)
     const qreal height =
         wanted.Height == 0 ? defaultSize : std::abs(wanted.Height) * ScaleOf(ToPixels());
 
-    const std::uint32_t across = State.TextAlignment & 6; // 0 left, 2 right, 6 centre
-    const std::uint32_t down = State.TextAlignment & 24;  // 0 top, 8 bottom, 24 baseline
-    const qreal width = metrics.horizontalAdvance(text);
     QPainterPath shape;
-    shape.addText(across == 0   ? 0
-                  : across == 2 ? -width
-                                : -width / 2,
-                  down == 0   ? metrics.ascent()
-                  : down == 8 ? -metrics.descent()
-                              : 0,
-                  font, text);
+    shape.addText(BaselineStart(State.TextAlignment, metrics, text), font, text);
 
     const QPointF origin = ToPixels().map(anchor);
     QTransform placing = QTransform::fromTranslate(origin.x(), origin.y());
