@@ -203,6 +203,8 @@ TEST_F(FiltersTest, ZoomBlurMatchesItsModel)
         }
         ExpectAsModelled(ZoomBlur(7, 5000, 0, in.Height - 1), {in});
     }
+    // 33 pixels left of the centre, a step that rounded down would reach another sample.
+    ExpectAsModelled(ZoomBlur(255, 40, 33, 0), {RandomPicture(67, 8)});
     // Beyond what 32 bits could hold.
     ExpectAsModelled(ZoomBlur(5, 200, 20'000, 1), {RandomPicture(40'000, 2)});
     ExpectAsModelled(ZoomBlur(5, 200, 1, 20'000), {RandomPicture(2, 40'000)});
