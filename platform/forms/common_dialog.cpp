@@ -1,7 +1,9 @@
 #include "platform/forms/common_dialog.h"
 
 #include <QDateTime>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -9,24 +11,34 @@
 namespace Forms {
 namespace {
 
-/// Qt's translations miss two columns of the file list, which would follow the desktop's locale.
-class ChineseDetails : public QIdentityProxyModel {
+constexpr int SizeColumn = 1;
+constexpr int DateColumn = 3;
+
+/// Qt's own provider reads each file of unknown extension, listed or not, and a read may block.
+class TypesByName : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& file) const override { return icon(file.isDir() ? Folder : File); }
+
+    QString type(const QFileInfo& file) const override
+    {
+        return file.isDir() ? "文件夹" : (file.suffix().toUpper() + " 文件").trimmed();
+    }
+};
+
+/// Qt's translations miss the dates of the file list, which would follow the desktop's locale.
+class ChineseDates : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        constexpr int typeColumn = 2;
-        constexpr int dateColumn = 3;
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (!files || role != Qt::DisplayRole || index.column() < typeColumn) {
+        if (!files || role != Qt::DisplayRole || index.column() != DateColumn) {
             return QIdentityProxyModel::data(index, role);
         }
-        const QFileInfo file = files->fileInfo(mapToSource(index));
-        if (index.column() == dateColumn) {
-            return file.lastModified().toString("yy/M/d H:mm");
-        }
-        return file.isDir() ? "文件夹" : (file.suffix().toUpper() + " 文件").trimmed();
+        return files->lastModified(mapToSource(index)).toString("yy/M/d H:mm");
     }
 };
 
@@ -43,8 +55,14 @@ void CommonDialog::Show(QFileDialog::AcceptMode purpose, QFileDialog::FileMode f
         nameFilters << QString("%1 (%2)").arg(fields[i], patterns);
     }
 
+    TypesByName types;
     QFileDialog dialog(Owner);
-    dialog.setProxyModel(new ChineseDetails(&dialog));
+    dialog.setIconProvider(&types);
+    dialog.setProxyModel(new ChineseDates(&dialog));
+    if (auto* columns = dialog.findChild<QHeaderView*>()) {
+        columns->resizeSection(SizeColumn,
+                               dialog.fontMetrics().horizontalAdvance(" 1,000.00 MiB "));
+    }
     dialog.setAcceptMode(purpose);
     dialog.setFileMode(files);
     dialog.setOption(QFileDialog::HideNameFilterDetails);

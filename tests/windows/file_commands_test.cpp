@@ -6,6 +6,9 @@
 #include <QListView>
 #include <QProcess>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace Testing;
 
 namespace {
@@ -62,11 +65,16 @@ TEST_F(FileCommandsTest, OpenReplacesAndCentresThePictureButKeepsTheCaption)
     EXPECT_EQ(Window->windowTitle(), caption);
 }
 
-TEST_F(FileCommandsTest, TheOpenDialogListsItsTypesInAnyLetterCase)
+TEST_F(FileCommandsTest, TheOpenDialogListsItsTypesInAnyLetterCaseAndReadsNoFile)
 {
     for (const char* name : {"IMG_1.JPG", "a.bmp", "b.gif", "c.png"}) {
         WriteFile(Folder.filePath(name), "");
     }
+    const QString unknown = Folder.filePath("d.unknown");
+    WriteFile(unknown, "Dear diary");
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(inotify_add_watch(watcher, qPrintable(unknown), IN_OPEN), 0);
+
     User.Add([&](QDialog& dialog) {
         dynamic_cast<QFileDialog&>(dialog).setDirectory(Folder.path());
         const auto* view = dialog.findChild<QListView*>("listView");
@@ -84,6 +92,10 @@ TEST_F(FileCommandsTest, TheOpenDialogListsItsTypesInAnyLetterCase)
         dialog.reject();
     });
     PressCtrl(Qt::Key_O);
+
+    inotify_event opened{};
+    EXPECT_EQ(read(watcher, &opened, sizeof opened), -1);
+    close(watcher);
 }
 
 TEST_F(FileCommandsTest, SaveWritesWhatIsShownInTheChosenTypeUnderTheTypedName)
