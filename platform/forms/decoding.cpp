@@ -4,7 +4,10 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
+#include <optional>
 
 using namespace Pixels;
 using SystemApi::Allocated;
@@ -61,6 +64,45 @@ QImage ReadOverZeros(QImageReader& reader, QSize size, QImage::Format format)
     return image;
 }
 
+/// The masks of blue, green, red and alpha, in the order of a pixel's bytes.
+using Masks = std::array<std::uint32_t, BytesPerPixel>;
+
+/// Nothing unless the source is a bitmap of 16 bits a pixel.
+std::optional<Masks> SixteenBitMasks(QIODevice& source, QByteArrayView format)
+{
+    const int fileHeaderBytes = format == "bmp" ? 14 : 0;
+    const QByteArray header = source.peek(70).mid(fileHeaderBytes).leftJustified(56, '\0');
+    const auto number = [&](int offset) {
+        return qFromLittleEndian<std::uint32_t>(header.data() + offset);
+    };
+
+    const std::uint32_t depth = number(number(0) < 40 ? 8 : 12) >> 16; // After the planes.
+    if ((format != "bmp" && format != "dib") || depth != 16) {
+        return {};
+    }
+    constexpr std::uint32_t bitFields = 3;
+    return number(0) >= 40 && number(16) == bitFields
+               ? Masks{number(48), number(44), number(40), number(52)}
+               : Masks{0x001F, 0x03E0, 0x7C00, 0};
+}
+
+/// Qt only shifts a narrow channel up, so that five bits end at 248 and one bit of alpha at 128.
+/// A channel that the file lacks is 0 or 255 throughout, and stays so whatever its mask.
+void StretchToFullScale(QImage& image, const Masks& masks)
+{
+    std::array<std::array<std::uint8_t, 256>, BytesPerPixel> stretched{};
+    for (int channel = 0; channel < BytesPerPixel; ++channel) {
+        const int bits = std::clamp(std::popcount(masks[channel]), 1, 8);
+        for (int value = 0; value < 256; ++value) {
+            stretched[channel][value] = qRound((value >> (8 - bits)) * 255.0 / ((1 << bits) - 1));
+        }
+    }
+    const std::span bytes(image.bits(), image.sizeInBytes());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = stretched[i % BytesPerPixel][bytes[i]];
+    }
+}
+
 Pixel OverWhite(Pixel pixel)
 {
     const int alpha = qAlpha(pixel);
@@ -92,6 +134,7 @@ void CheckSize(QSize size, std::int64_t mostPixels)
 
 QImage Decode(QIODevice& source, const char* format, std::int64_t mostPixels)
 {
+    const std::optional<Masks> masks = SixteenBitMasks(source, format);
     QImageReader reader(&source, format);
     reader.setAutoDetectImageFormat(false);
     const QSize size = DeclaredSize(reader);
@@ -109,6 +152,9 @@ QImage Decode(QIODevice& source, const char* format, std::int64_t mostPixels)
         image = ReadOverZeros(reader, size, chosen);
     }
     CheckSize(image.size(), mostPixels);
+    if (masks) {
+        StretchToFullScale(image, *masks);
+    }
     return image;
 }
 

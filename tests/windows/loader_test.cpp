@@ -5,6 +5,8 @@
 #include <QColorSpace>
 #include <QtEndian>
 
+#include <numeric>
+
 #include <sys/stat.h>
 
 using namespace Testing;
@@ -71,6 +73,35 @@ TEST_F(LoaderTest, ReadsTheUsualVariantsAsImageMagickDoes)
         EXPECT_EQ(picture.Handle()->Is, Kind::Bitmap);
         EXPECT_GE(Psnr(FromPicture(picture), DecodedByMagick(Path)), leastPsnr)
             << qPrintable(Identify(Path, "%m %r %C"));
+    }
+}
+
+TEST_F(LoaderTest, SixteenBitChannelsReachFullScale)
+{
+    // Every pixel value once, from the top down. The masks are those of red, green, blue and alpha.
+    std::vector<std::uint16_t> values(65536);
+    std::iota(values.begin(), values.end(), 0);
+    QByteArray file = Patched<int>(Rose("bmp").left(138), 18, {256, -256, 16 << 16 | 1});
+    file += Patched(QByteArray(2 * 65536, 0), 0, values);
+
+    const std::vector<std::pair<int, std::vector<int>>> layouts{
+        {0, {0x7C00, 0x03E0, 0x001F, 0}},
+        {3, {0xF800, 0x07E0, 0x001F, 0}},
+        {3, {0x7C00, 0x03E0, 0x001F, 0x8000}},
+    };
+    for (const auto& layout : layouts) {
+        const std::vector<int>& masks = layout.second;
+        const Picture loaded =
+            FromPicture(Load(Patched(Patched<int>(file, 30, {layout.first}), 54, masks)));
+        EXPECT_EQ(loaded, MapChannels(loaded,
+                                      [&](int x, int y, int channel) {
+                                          const int value = 256 * y + x;
+                                          const int mask = masks[2 - channel];
+                                          return (value & masks[3]) == masks[3]
+                                                     ? qRound((value & mask) * 255.0 / mask)
+                                                     : 255;
+                                      }))
+            << std::hex << masks[0] << ' ' << masks[3];
     }
 }
 
