@@ -132,14 +132,23 @@ void CheckSize(QSize size, std::int64_t mostPixels)
     }
 }
 
-QImage Decode(QIODevice& source, const char* format, std::int64_t mostPixels)
+QSize SizeToDecode(QIODevice& source, const char* format)
+{
+    QImageReader reader(&source, format);
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = DeclaredSize(reader);
+    source.reset();
+    return size.isEmpty() ? QSize(0, 0) : size;
+}
+
+QImage Decode(QIODevice& source, const char* format)
 {
     const std::optional<Masks> masks = SixteenBitMasks(source, format);
     QImageReader reader(&source, format);
     reader.setAutoDetectImageFormat(false);
     const QSize size = DeclaredSize(reader);
-    CheckSize(size, mostPixels);
-    LimitDecoders(mostPixels);
+    CheckSize(size);
+    LimitDecoders(MostPixels);
 
     // The BMP decoder may choose another format than it named, and with it memory of its own.
     const QImage::Format named = reader.imageFormat();
@@ -151,7 +160,7 @@ QImage Decode(QIODevice& source, const char* format, std::int64_t mostPixels)
         reader.setDevice(&source);
         image = ReadOverZeros(reader, size, chosen);
     }
-    CheckSize(image.size(), mostPixels);
+    CheckSize(image.size());
     if (masks) {
         StretchToFullScale(image, *masks);
     }

@@ -17,8 +17,11 @@ inline constexpr int LongestSide = 1 << 17;
 /// Refuses a size that is empty or beyond the limits.
 void CheckSize(QSize size, std::int64_t mostPixels = MostPixels);
 
+/// The size that Decode would go by, or an empty one. Leaves the source at its start.
+QSize SizeToDecode(QIODevice& source, const char* format);
+
 /// Decodes the first image with Qt's decoder of that name and no other, having checked its size.
-QImage Decode(QIODevice& source, const char* format, std::int64_t mostPixels = MostPixels);
+QImage Decode(QIODevice& source, const char* format);
 
 /// Decodes the largest image of an icon file.
 QImage DecodeIcon(QIODevice& source);

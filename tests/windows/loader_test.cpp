@@ -40,6 +40,16 @@ QByteArray Patched(QByteArray bytes, qsizetype offset, const std::vector<Field>&
     return bytes;
 }
 
+/// A WMF of 4096 pixels a side that holds one record, given as its type and fields, many times.
+QByteArray WmfRepeating(int times, const std::vector<int>& words)
+{
+    QByteArray record = Patched<int>(QByteArray(4 + 2 * std::ssize(words), 0), 0,
+                                     {static_cast<int>(2 + words.size())});
+    record = Patched<short>(record, 4, {words.begin(), words.end()});
+    const QByteArray whole = ReadFile(ProjectFile("tests/fixtures/dotted_zigzag.wmf"));
+    return whole.left(40) + record.repeated(times) + whole.right(6);
+}
+
 QString ReasonForRefusing(const QString& path)
 {
     try {
@@ -191,6 +201,11 @@ TEST_F(LoaderTest, RefusesBadFilesWithTheReason)
         {"BMP of too many pixels", Patched<int>(bmp, 18, {16'385, 16'384}), "太大"},
         {"JPEG of too many pixels", Patched<short>(jpeg, jpegSize, {0x7070, 0x7070}), "太大"},
         {"GIF of too many pixels", Patched<short>(gif, 6, {30'000, 30'000}), "太大"},
+        {"one zigzag with a wide pen", ReadFile(ProjectFile("tests/fixtures/dotted_zigzag.wmf")),
+         "太复杂"},
+        {"many large rectangles", WmfRepeating(2000, {0x041B, 4095, 4095, 0, 0}), "太复杂"},
+        {"a bitmap that claims 16,000 pixels a side",
+         WmfRepeating(1, {0x0940, 0, 0, 0, 0, 9, 9, 0, 0, 12, 0, 16'000, 16'000, 1, 24}), "太复杂"},
     };
     for (const auto& [what, bytes, reason] : files) {
         WriteFile(Path, bytes);

@@ -10,7 +10,6 @@ namespace Forms::Metafile {
 namespace {
 
 constexpr qreal LongestDrawnSide = 4096;
-constexpr int LongestText = 1024; ///< More characters than a line of that length has room for.
 
 /// The painter works in 16.16 fixed point. What reaches further than this, or is no number, is
 /// left out.
@@ -57,7 +56,8 @@ QSize PictureSize(QSizeF size)
 } // namespace
 
 Player::Player(const QRectF& frame, QSizeF size)
-    : Picture(SystemApi::Allocated(QImage(PictureSize(size), QImage::Format_RGB32)))
+    : Picture(SystemApi::Allocated(QImage(PictureSize(size), QImage::Format_RGB32))),
+      Work(Picture.size())
 {
     Picture.fill(Qt::white);
     Painter.begin(&Picture);
@@ -184,8 +184,7 @@ void Player::Draw(const QPainterPath& shape, bool fill)
     }
 }
 
-// Shapes are not smoothed, and only thin lines are dashed. Otherwise a few hundred points could
-// keep the painter busy for minutes.
+// Shapes are not smoothed, and only thin lines are dashed. Either would multiply the work.
 void Player::Paint(QPainterPath shape, bool fill, bool stroke)
 {
     if (!IsDrawable(shape.controlPointRect())) {
@@ -193,7 +192,7 @@ void Player::Paint(QPainterPath shape, bool fill, bool stroke)
     }
     if (fill && State.CurrentBrush.Style != NullBrushStyle) {
         shape.setFillRule(State.WindingFill ? Qt::WindingFill : Qt::OddEvenFill);
-        Painter.fillPath(shape, State.CurrentBrush.Colour);
+        Fill(shape, State.CurrentBrush.Colour, false);
     }
 
     const std::uint32_t style = State.CurrentPen.Style & 0xF;
@@ -202,26 +201,36 @@ void Player::Paint(QPainterPath shape, bool fill, bool stroke)
         return;
     }
     if (width < 1.5) {
+        Work.ChargeLine(shape);
         // The styles below the null one are Qt's, from solid to dash-dot-dot, counted from 0.
         const auto dashes =
             style < NullPenStyle ? Qt::PenStyle(Qt::SolidLine + style) : Qt::SolidLine;
         Painter.strokePath(shape, QPen(State.CurrentPen.Colour, 0, dashes));
     } else {
-        Painter.strokePath(shape, QPen(State.CurrentPen.Colour, width, Qt::SolidLine, Qt::RoundCap,
-                                       Qt::RoundJoin));
+        Work.ChargeWidening(shape, width);
+        const QPen pen(State.CurrentPen.Colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        Fill(QPainterPathStroker(pen).createStroke(shape), pen.color(), false);
     }
+}
+
+void Player::Fill(const QPainterPath& shape, const QColor& colour, bool smooth)
+{
+    Work.ChargeFill(shape, smooth);
+    Painter.setRenderHint(QPainter::Antialiasing, smooth);
+    Painter.fillPath(shape, colour);
+    Painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 // The text is laid out at one size and scaled as a shape, so that no font size comes from the file.
 // It stands upright whichever way the axes run.
-void Player::Text(QPointF anchor, QString text)
+void Player::Text(QPointF anchor, const QString& text)
 {
-    text.truncate(LongestText);
     constexpr int layoutSize = 64;
     constexpr qreal defaultSize = 12;
     const Font& wanted = State.CurrentFont;
     QFont font(wanted.Face, -1, wanted.Weight > 550 ? QFont::Bold : QFont::Normal, wanted.Italic);
     font.setPixelSize(layoutSize);
+    Work.ChargeLayout(font, text);
     const QFontMetricsF metrics(font);
 
     // A negative height is that of the characters, a positive one that of the whole line.
@@ -231,6 +240,7 @@ void Player::Text(QPointF anchor, QString text)
 
     QPainterPath shape;
     shape.addText(BaselineStart(State.TextAlignment, metrics, text), font, text);
+    Work.ChargeLine(shape); // For making the outlines, whether or not they are painted.
 
     const QPointF origin = ToPixels().map(anchor);
     QTransform placing = QTransform::fromTranslate(origin.x(), origin.y());
@@ -238,20 +248,18 @@ void Player::Text(QPointF anchor, QString text)
                 .scale(height / laidOut, height / laidOut)
                 .map(shape);
     if (IsDrawable(shape.controlPointRect())) {
-        Painter.setRenderHint(QPainter::Antialiasing);
-        Painter.fillPath(shape, State.TextColour);
-        Painter.setRenderHint(QPainter::Antialiasing, false);
+        Fill(shape, State.TextColour, true);
     }
 }
 
 void Player::Bitmap(const QRectF& target, QByteArray dib, const QRectF& source)
 {
+    QBuffer buffer(&dib);
+    buffer.open(QIODevice::ReadOnly);
+    Work.ChargeBitmap(SizeToDecode(buffer, "dib"));
     QImage image;
     try {
-        // A few bytes are not to claim a huge bitmap. The longest runs give 128 pixels a byte.
-        QBuffer buffer(&dib);
-        buffer.open(QIODevice::ReadOnly);
-        image = Decode(buffer, "dib", std::min<std::int64_t>(128 * dib.size(), MostPixels));
+        image = Decode(buffer, "dib");
     } catch (const PictureError&) {
         return; // The rest of the drawing is still worth showing.
     }
@@ -260,6 +268,8 @@ void Player::Bitmap(const QRectF& target, QByteArray dib, const QRectF& source)
     if (part.isEmpty() || !IsDrawable(ToPixels().mapRect(target))) {
         return;
     }
+    Work.ChargeBitmap(
+        ToPixels().mapRect(target).toAlignedRect().intersected(Picture.rect()).size());
     // A target of negative size mirrors the bitmap.
     QTransform placing = ToPixels();
     placing.translate(target.left(), target.top())

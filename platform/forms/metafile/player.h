@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/metafile/budget.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -74,7 +76,7 @@ public:
     void Polyline(const QPolygonF& points);
     void Polygons(const std::vector<QPolygonF>& polygons);
     void Ellipse(const QRectF& box);
-    void Text(QPointF anchor, QString text);
+    void Text(QPointF anchor, const QString& text);
     /// Stretches the `source` rectangle of a bitmap, its header followed by its bits, over
     /// `target`.
     void Bitmap(const QRectF& target, QByteArray dib, const QRectF& source);
@@ -91,8 +93,10 @@ private:
     void Continue(const QPainterPath& line);
     void Draw(const QPainterPath& shape, bool fill);
     void Paint(QPainterPath shape, bool fill, bool stroke);
+    void Fill(const QPainterPath& shape, const QColor& colour, bool smooth);
 
     QImage Picture;
+    Budget Work;
     QPainter Painter;
     QTransform DeviceToPixels;
     std::vector<DrawingState> Saved;

@@ -98,8 +98,10 @@ QString DecodeText(QByteArrayView bytes, std::uint8_t characterSet)
 
 Font ReadFont(Reader& fields)
 {
+    constexpr int longestFace = 32; // The field's size, which writers may fall short of.
     Font font = fields.FontUpToFace<Short>();
-    font.Face = DecodeText(fields.TakeRest(), font.CharacterSet).section(QChar(0), 0, 0);
+    font.Face =
+        DecodeText(fields.TakeRest(), font.CharacterSet).left(longestFace).section(QChar(0), 0, 0);
     return font;
 }
 
