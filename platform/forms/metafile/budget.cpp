@@ -48,7 +48,7 @@ double TriangleArea(QPointF side, QPointF otherSide)
 
 /// An edge leaves a mark in each row that it crosses, or in each pixel if it is smoothed. To find
 /// its place in a row, a mark may have to pass every column that has one already.
-double SortingCost(const QPainterPath& shape, const QRect& box, bool smooth)
+double MarksPassed(const QPainterPath& shape, const QRect& box, bool smooth)
 {
     const auto rowOf = [&](QPointF point) {
         return qRound(qBound<qreal>(0, point.y() - box.top(), box.height()));
@@ -62,13 +62,13 @@ double SortingCost(const QPainterPath& shape, const QRect& box, bool smooth)
         changes[top + rows] -= perRow;
     });
 
-    double cost = 0;
+    double passed = 0;
     double marks = 0;
     for (const double change : changes) {
         marks += change;
-        cost += marks * std::min<double>(marks, box.width());
+        passed += marks * std::min<double>(marks, box.width());
     }
-    return cost;
+    return passed;
 }
 
 } // namespace
@@ -92,18 +92,20 @@ void Budget::ChargeWidening(const QPainterPath& shape, qreal width)
 void Budget::ChargeFill(const QPainterPath& shape, bool smooth)
 {
     const QRect box = (shape.controlPointRect() & Picture).toAlignedRect();
+    const double perEdgePixel = smooth ? 400 : 0;
     double area = 0; // Of triangles that together cover the shape.
     ForEachEdge(shape, true, [&](QPointF start, QPointF from, QPointF to) {
-        Charge(EdgeCost(from, to));
+        Charge(EdgeCost(from, to) + perEdgePixel * (to - from).manhattanLength());
         area += TriangleArea(from - start, to - start);
     });
     constexpr double perPixel = 0.2;
     Charge(perPixel * std::min<double>(area, box.width() * box.height()));
 
-    // The painter goes through all the points for each band of rows. Smoothing makes bands narrow.
-    const double perPointAndRow = smooth ? 4 : 0.02;
+    // The painter goes through all the points for each band of rows.
+    constexpr double perPointAndRow = 0.02;
     Charge(perPointAndRow * shape.elementCount() * box.height());
-    Charge(SortingCost(shape, box, smooth));
+    const double perMarkPassed = smooth ? 0.3 : 1;
+    Charge(perMarkPassed * MarksPassed(shape, box, smooth));
 }
 
 void Budget::ChargeLayout(const QFont& font, const QString& text)
